@@ -1,0 +1,7 @@
+#include "paint.h"
+
+namespace pictures {
+
+void drawTallyquiz(const QDir &) {}
+
+} // namespace pictures

@@ -1,0 +1,7 @@
+#include "paint.h"
+
+namespace pictures {
+
+void drawWordquiz(const QDir &) {}
+
+} // namespace pictures
