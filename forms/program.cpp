@@ -1,0 +1,156 @@
+#include "program.h"
+
+#include "errors.h"
+#include "form.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <new>
+
+namespace forms {
+namespace {
+Program *currentProgram = nullptr;
+} // namespace
+
+struct Program::Failure {
+    Call call;
+    QString target;
+    ErrorNumber number;
+};
+
+Program::Program(QString title) : title_(std::move(title))
+{
+    Q_ASSERT(!currentProgram);
+    currentProgram = this;
+}
+
+Program::~Program()
+{
+    forms_.clear();
+    currentProgram = nullptr;
+}
+
+Program &Program::current()
+{
+    Q_ASSERT(currentProgram);
+    return *currentProgram;
+}
+
+int Program::exec()
+{
+    if (ended_)
+        return status_;
+    // The program ends by End, by an error or by a close box, never because a window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    running_ = true;
+    const int status = QApplication::exec();
+    running_ = false;
+    return ended_ ? status_ : status;
+}
+
+void Program::end(int status)
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    status_ = status;
+    for (const auto &entry : forms_)
+        if (QWidget *window = entry.second->window())
+            window->hide();
+    if (running_)
+        QCoreApplication::exit(status);
+}
+
+Form *Program::find(const QString &formName) const
+{
+    for (const auto &entry : forms_)
+        if (entry.second->name() == formName)
+            return entry.second.get();
+    return nullptr;
+}
+
+void Program::raise(const std::function<void()> &code)
+{
+    if (ended_)
+        return;
+    try {
+        code();
+    } catch (const Ended &) {
+    } catch (const RuntimeError &error) {
+        report(error);
+    } catch (const std::bad_alloc &) {
+        report(RuntimeError(ErrorNumber::OutOfMemory));
+    }
+}
+
+void Program::failNextCall(Call call, QString target, ErrorNumber number)
+{
+    failure_ = std::make_unique<Failure>(Failure{call, std::move(target), number});
+}
+
+void Program::checkCall(Call call, const QString &target)
+{
+    if (ended_)
+        throw Ended{};
+    if (failure_ && failure_->call == call && failure_->target == target) {
+        const ErrorNumber number = failure_->number;
+        failure_.reset();
+        throw RuntimeError(number, target);
+    }
+}
+
+Form &Program::instance(std::type_index type, const std::function<std::unique_ptr<Form>()> &create)
+{
+    if (ended_)
+        throw Ended{};
+    for (const auto &entry : forms_)
+        if (entry.first == type)
+            return *entry.second;
+    forms_.emplace_back(type, create());
+    return *forms_.back().second;
+}
+
+void Program::report(const RuntimeError &error)
+{
+    if (ended_)
+        return;
+    QString text = QStringLiteral("Ошибка выполнения %1:\n\n%2").arg(int(error.number())).arg(error.description());
+    if (!error.detail().isEmpty())
+        text += QStringLiteral("\n\n") + error.detail();
+    // Also on standard error, so that a run without anybody at the screen leaves a trace.
+    qWarning().noquote() << title_ << text;
+    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    end(1);
+}
+
+void end()
+{
+    Program::current().end(0);
+    throw Ended{};
+}
+
+int messageBox(const QString &prompt, int style, const QString &title)
+{
+    Program &program = Program::current();
+    if (program.hasEnded())
+        throw Ended{};
+    if (style != okOnly)
+        throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("MsgBox: стиль %1").arg(style));
+    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return 1; // OK, whichever way the box was closed
+}
+
+} // namespace forms
