@@ -40,9 +40,11 @@ QImage loadPicture(const Control &control)
     reader.setAutoTransform(false);
     QImage picture = reader.read();
     if (picture.isNull())
-        throw RuntimeError(ErrorNumber::InvalidPicture,
-                           QStringLiteral("%1: %2 (%3)").arg(controlName(control), path, reader.errorString()));
-    if (picture.width() * twipsPerPixel != control.width || picture.height() * twipsPerPixel != control.height)
+        throw RuntimeError(
+            ErrorNumber::InvalidPicture,
+            QStringLiteral("%1: %2 (%3)").arg(controlName(control), path, reader.errorString()));
+    if (picture.width() * twipsPerPixel != control.width ||
+        picture.height() * twipsPerPixel != control.height)
         throw RuntimeError(ErrorNumber::InvalidPropertyValue,
                            QStringLiteral("%1: размер %2 x %3 твипов, а рисунок %4 %5 x %6 пикселей")
                                .arg(controlName(control))
@@ -120,7 +122,8 @@ QWidget *buildControl(const Control &control, QWidget *container)
     return widget;
 }
 
-CommandButtonWidget::CommandButtonWidget(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+CommandButtonWidget::CommandButtonWidget(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
 {
     setAutoDefault(false);
     setDefault(false);
@@ -160,13 +163,16 @@ void CommandButtonWidget::paintEvent(QPaintEvent *event)
     const QString caption = text();
     int y = (height() - int(caption.size()) * metrics.height()) / 2;
     for (const QChar letter : caption) {
-        painter.drawItemText(QRect(0, y, width(), metrics.height()), Qt::AlignCenter, option.palette, isEnabled(),
-                             QString(letter), QPalette::ButtonText);
+        painter.drawItemText(QRect(0, y, width(), metrics.height()), Qt::AlignCenter, option.palette,
+                             isEnabled(), QString(letter), QPalette::ButtonText);
         y += metrics.height();
     }
 }
 
-OptionButtonWidget::OptionButtonWidget(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {}
+OptionButtonWidget::OptionButtonWidget(const QString &caption, QWidget *parent)
+    : QRadioButton(caption, parent)
+{
+}
 
 QString OptionButtonWidget::shownCaption() const
 {

@@ -4,7 +4,9 @@
 
 namespace forms {
 
-RuntimeError::RuntimeError(ErrorNumber number, QString detail) : number_(number), detail_(std::move(detail)) {}
+RuntimeError::RuntimeError(ErrorNumber number, QString detail) : number_(number), detail_(std::move(detail))
+{
+}
 
 QString RuntimeError::description() const
 {

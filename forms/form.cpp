@@ -33,7 +33,8 @@ protected:
     }
 };
 
-Form::Form(const FormLayout &layout, std::vector<Binding> bindings) : layout_(layout), bindings_(std::move(bindings))
+Form::Form(const FormLayout &layout, std::vector<Binding> bindings)
+    : layout_(layout), bindings_(std::move(bindings))
 {
 }
 
@@ -120,10 +121,10 @@ void Form::load()
             if (control.container) {
                 const auto found = controls.find(QString::fromLatin1(control.container));
                 if (found == controls.end() || !qobject_cast<QGroupBox *>(found->second))
-                    throw RuntimeError(ErrorNumber::ObjectRequired,
-                                       QStringLiteral("%1: нет рамки %2")
-                                           .arg(QString::fromLatin1(control.name),
-                                                QString::fromLatin1(control.container)));
+                    throw RuntimeError(
+                        ErrorNumber::ObjectRequired,
+                        QStringLiteral("%1: нет рамки %2")
+                            .arg(QString::fromLatin1(control.name), QString::fromLatin1(control.container)));
                 container = found->second;
             }
             const QString controlName = QString::fromLatin1(control.name);
@@ -184,7 +185,8 @@ void Form::bind(const Binding &binding)
     const QString where = name() + QLatin1Char('.') + controlName;
     if (binding.event == Event::Load) {
         if (std::strcmp(binding.control, formItself) != 0)
-            throw RuntimeError(ErrorNumber::ObjectRequired, where + QStringLiteral(": Load есть только у формы"));
+            throw RuntimeError(ErrorNumber::ObjectRequired,
+                               where + QStringLiteral(": Load есть только у формы"));
         return;
     }
     auto *button = qobject_cast<QAbstractButton *>(control(controlName));

@@ -67,8 +67,7 @@ private:
     std::map<QString, QWidget *> controls_;
 };
 
-template <class F>
-class FormOf : public Form {
+template <class F> class FormOf : public Form {
 protected:
     struct Handler {
         const char *control;
@@ -76,16 +75,18 @@ protected:
         void (F::*method)();
     };
 
-    FormOf(const FormLayout &layout, std::initializer_list<Handler> handlers) : Form(layout, bindings(handlers)) {}
+    FormOf(const FormLayout &layout, std::initializer_list<Handler> handlers)
+        : Form(layout, bindings(handlers))
+    {
+    }
 
 private:
     static std::vector<Binding> bindings(std::initializer_list<Handler> handlers)
     {
         std::vector<Binding> result;
         for (const Handler &h : handlers)
-            result.push_back({h.control, h.event, [method = h.method](Form &form) {
-                                  (static_cast<F &>(form).*method)();
-                              }});
+            result.push_back({h.control, h.event,
+                              [method = h.method](Form &form) { (static_cast<F &>(form).*method)(); }});
         return result;
     }
 };

@@ -67,28 +67,28 @@ constexpr Control optionButton(const char *name, Cp1251 caption, int left, int t
                                int tabIndex, Font font = {}, const char *container = nullptr,
                                std::uint32_t backColor = noColor)
 {
-    return {Kind::OptionButton, name, caption, left,      top,       width,
-            height,             tabIndex, font, Alignment::Left, nullptr, container, backColor};
+    return {Kind::OptionButton, name, caption,         left,    top,       width,    height,
+            tabIndex,           font, Alignment::Left, nullptr, container, backColor};
 }
 
 constexpr Control image(const char *name, const char *picture, int left, int top, int width, int height,
                         const char *container = nullptr)
 {
-    return {Kind::Image, name,    {},      left,           top,     width, height, noTabIndex,
-            {},          Alignment::Left, picture, container};
+    return {Kind::Image,     name,    {},       left, top, width, height, noTabIndex, {},
+            Alignment::Left, picture, container};
 }
 
-constexpr Control label(const char *name, Cp1251 caption, int left, int top, int width, int height, int tabIndex,
-                        Font font, Alignment alignment)
+constexpr Control label(const char *name, Cp1251 caption, int left, int top, int width, int height,
+                        int tabIndex, Font font, Alignment alignment)
 {
     return {Kind::Label, name, caption, left, top, width, height, tabIndex, font, alignment};
 }
 
-constexpr Control frame(const char *name, Cp1251 caption, int left, int top, int width, int height, int tabIndex,
-                        std::uint32_t backColor = noColor)
+constexpr Control frame(const char *name, Cp1251 caption, int left, int top, int width, int height,
+                        int tabIndex, std::uint32_t backColor = noColor)
 {
-    return {Kind::Frame, name,    caption, left,    top, width, height, tabIndex, {}, Alignment::Left,
-            nullptr,     nullptr, backColor};
+    return {Kind::Frame, name, caption,         left,    top,     width,    height,
+            tabIndex,    {},   Alignment::Left, nullptr, nullptr, backColor};
 }
 
 } // namespace forms

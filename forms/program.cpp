@@ -117,7 +117,8 @@ void Program::report(const RuntimeError &error)
 {
     if (ended_)
         return;
-    QString text = QStringLiteral("Ошибка выполнения %1:\n\n%2").arg(int(error.number())).arg(error.description());
+    QString text =
+        QStringLiteral("Ошибка выполнения %1:\n\n%2").arg(int(error.number())).arg(error.description());
     if (!error.detail().isEmpty())
         text += QStringLiteral("\n\n") + error.detail();
     // Also on standard error, so that a run without anybody at the screen leaves a trace.

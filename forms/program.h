@@ -39,8 +39,7 @@ public:
     static Program &current();
 
     // Creates the startup form's default instance, loads it (raising Load) and shows it.
-    template <class F>
-    void start();
+    template <class F> void start();
     // Runs the event loop until the program ends; returns its exit status.
     int exec();
 
@@ -76,14 +75,12 @@ private:
 };
 
 // The default instance of form class F, created on first use.
-template <class F>
-F &instance()
+template <class F> F &instance()
 {
     return static_cast<F &>(Program::current().instance(typeid(F), [] { return std::make_unique<F>(); }));
 }
 
-template <class F>
-void Program::start()
+template <class F> void Program::start()
 {
     raise([] { forms::instance<F>().setVisible(true); });
 }

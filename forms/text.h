@@ -50,8 +50,7 @@ public:
 
     constexpr Cp1251() = default;
 
-    template <std::size_t N>
-    consteval Cp1251(const char (&utf8)[N])
+    template <std::size_t N> consteval Cp1251(const char (&utf8)[N])
     {
         std::size_t i = 0;
         while (i + 1 < N) {
@@ -88,7 +87,10 @@ private:
 
 // Windows-1251 bytes to text; the one unassigned byte becomes U+FFFD.
 QString decode(std::string_view windows1251);
-inline QString decode(const Cp1251 &caption) { return decode(caption.bytes()); }
+inline QString decode(const Cp1251 &caption)
+{
+    return decode(caption.bytes());
+}
 
 // Number to text: one blank where the sign of a non-negative number would stand, then the digits.
 QString numberToText(int number);

@@ -30,8 +30,8 @@ constexpr forms::Control startControls[] = {
     forms::commandButton("Command1", "ДАЛЕЕ", 120, 1200, 1200, 450, 1),
     forms::commandButton("Command2", "Конец", 1500, 1200, 1200, 450, 2),
 };
-constexpr forms::FormLayout startLayout{
-    "Start", "Тест \"Проба\"", 3000, 1995, 3, forms::noColor, startControls};
+constexpr forms::FormLayout startLayout{"Start", "Тест \"Проба\"", 3000,         1995,
+                                        3,       forms::noColor,   startControls};
 
 class Start final : public forms::FormOf<Start> {
 public:
@@ -61,7 +61,8 @@ constexpr forms::Control nextControls[] = {
     forms::image("Image1", ":/fixtures/gradient.bmp", 3300, 120, 105, 75),
     forms::commandButton("Command1", "РЕЗУЛЬТАТ", 3600, 120, 375, 4095, 5, big),
 };
-constexpr forms::FormLayout nextLayout{"Next", "Вопрос", 4500, 4500, 3, forms::systemHighlightText, nextControls};
+constexpr forms::FormLayout nextLayout{"Next",      "Вопрос", 4500, 4500, 3, forms::systemHighlightText,
+                                       nextControls};
 
 class Next final : public forms::FormOf<Next> {
 public:
@@ -97,16 +98,17 @@ void Start::Command1_Click()
 }
 
 // Forms that cannot be loaded as stored.
-template <const forms::FormLayout &L>
-class Faulty final : public forms::FormOf<Faulty<L>> {
+template <const forms::FormLayout &L> class Faulty final : public forms::FormOf<Faulty<L>> {
 public:
     Faulty() : forms::FormOf<Faulty<L>>(L, {}) {}
 };
 
 constexpr forms::Control brokenPicture[] = {forms::image("Image1", ":/fixtures/broken.jpg", 0, 0, 150, 150)};
 constexpr forms::FormLayout brokenPictureLayout{"Broken", "x", 1500, 1500, 3, forms::noColor, brokenPicture};
-constexpr forms::Control stretchedPicture[] = {forms::image("Image1", ":/fixtures/gradient.bmp", 0, 0, 210, 150)};
-constexpr forms::FormLayout stretchedLayout{"Stretched", "x", 1500, 1500, 3, forms::noColor, stretchedPicture};
+constexpr forms::Control stretchedPicture[] = {
+    forms::image("Image1", ":/fixtures/gradient.bmp", 0, 0, 210, 150)};
+constexpr forms::FormLayout stretchedLayout{"Stretched",     "x", 1500, 1500, 3, forms::noColor,
+                                            stretchedPicture};
 
 constexpr forms::Control oneButton[] = {forms::commandButton("Command1", "OK", 0, 0, 600, 300, 0)};
 constexpr forms::FormLayout misboundLayout{"Misbound", "x", 1500, 1500, 3, forms::noColor, oneButton};
@@ -116,8 +118,7 @@ public:
     void Command2_Click() {}
 };
 
-template <class W = QWidget>
-W *controlOf(forms::Form &form, const char *name)
+template <class W = QWidget> W *controlOf(forms::Form &form, const char *name)
 {
     auto *widget = qobject_cast<W *>(form.control(QString::fromLatin1(name)));
     Q_ASSERT(widget);

@@ -1,0 +1,197 @@
+"""A real desktop for end-to-end runs: Xvfb with the openbox window manager, one program in it,
+real mouse clicks and key presses through the XTEST extension (xdotool), and screenshots
+(ImageMagick's import).
+
+    with Desktop(screenshots_dir) as desktop:
+        program = desktop.start("/path/to/wordquiz")
+        form = desktop.wait_for_window("Тест \"Острые ощущения\"")
+        desktop.click(form, 300, 560)          # client coordinates, in pixels
+        desktop.screenshot(form, "form1")
+        assert desktop.wait_exit() == 0
+
+A test script is registered with CTest as
+    add_test(NAME NAME COMMAND python3 SCRIPT $<TARGET_FILE:PROGRAM> SCREENSHOT_DIR)
+and reads the two arguments with desktop.arguments().
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+from dataclasses import dataclass
+
+
+class Failure(Exception):
+    """What went wrong, in words a reader of the CTest log can act on."""
+
+
+@dataclass
+class Window:
+    id: str
+    title: str
+    x: int
+    y: int
+    width: int
+    height: int
+
+
+def arguments():
+    if len(sys.argv) != 3:
+        sys.exit(f"usage: {sys.argv[0]} PROGRAM SCREENSHOT_DIR")
+    return sys.argv[1], sys.argv[2]
+
+
+def main(scenario):
+    """Runs scenario() and turns a Failure into a clear message and exit status 1."""
+    try:
+        scenario()
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
+    print("end-to-end run passed")
+
+
+class Desktop:
+    def __init__(self, screenshots, size=(1280, 1024)):
+        self.screenshots = screenshots
+        self.size = size
+        self.processes = []
+        self.program = None
+        self.env = None
+
+    def __enter__(self):
+        for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"):
+            if not shutil.which(tool):
+                raise Failure(f"{tool} is not installed; ./setup installs it")
+        os.makedirs(self.screenshots, exist_ok=True)
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(xvfb)
+        with os.fdopen(read_end) as displayfd:
+            display = displayfd.readline().strip()
+        if not display:
+            self.__exit__(None, None, None)
+            raise Failure("Xvfb did not start")
+        self.env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        self.env.update(DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
+        self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
+                        "the window manager did not start")
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(([self.program] if self.program else []) + self.processes):
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        return False
+
+    # Processes and windows.
+
+    def run(self, *command, check=False):
+        result = subprocess.run(command, env=self.env, capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def start(self, program):
+        self.program = subprocess.Popen([program], env=self.env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT, text=True)
+        return self.program
+
+    def wait_until(self, condition, what, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise Failure(f"{what} (waited {timeout:.0f} s)")
+
+    def windows(self):
+        """The program's mapped top-level windows."""
+        if not self.program or self.program.poll() is not None:
+            return []
+        ids = self.run("xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)).split()
+        found = []
+        for wid in ids:
+            title = self.run("xdotool", "getwindowname", wid).rstrip("\n")
+            # xwininfo tells where the client area is on the screen, frame or not.
+            info = self.run("xwininfo", "-id", wid)
+            numbers = {key: int(value) for key, value in re.findall(
+                r"(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s+(-?\d+)", info)}
+            if len(numbers) != 4:
+                continue
+            found.append(Window(wid, title, numbers["Absolute upper-left X"], numbers["Absolute upper-left Y"],
+                                numbers["Width"], numbers["Height"]))
+        return found
+
+    def only_window(self):
+        shown = self.windows()
+        if len(shown) != 1:
+            raise Failure(f"expected exactly one window, found {[w.title for w in shown]}")
+        return shown[0]
+
+    def wait_for_window(self, title, timeout=10.0):
+        """Waits until the program shows exactly one window and it has this title; returns it."""
+        def settled():
+            shown = self.windows()
+            return shown[0] if len(shown) == 1 and shown[0].title == title else None
+        try:
+            return self.wait_until(settled, f"no single window titled {title!r}", timeout)
+        except Failure:
+            shown = [w.title for w in self.windows()]
+            raise Failure(f"expected the one window {title!r}, the program shows {shown}"
+                          f"{self.exit_note()}") from None
+
+    def exit_note(self):
+        if self.program and self.program.poll() is not None:
+            output = self.program.stdout.read() if self.program.stdout else ""
+            return f"; the program exited with status {self.program.returncode}: {output.strip()}"
+        return ""
+
+    def wait_exit(self, timeout=10.0):
+        try:
+            return self.program.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program is still running after {timeout:.0f} s") from None
+
+    # Input, as a person gives it.
+
+    def activate(self, window):
+        self.run("xdotool", "windowactivate", "--sync", window.id)
+        self.wait_until(lambda: self.run("xdotool", "getactivewindow").strip() == window.id,
+                        f"window {window.title!r} did not become active")
+
+    def click(self, window, x, y):
+        """A real left click at (x, y) of the window's client area."""
+        self.run("xdotool", "mousemove", "--sync", "--window", window.id, str(x), str(y), check=True)
+        time.sleep(0.05)
+        self.run("xdotool", "click", "1", check=True)
+        time.sleep(0.15)
+
+    def key(self, *keys):
+        """Real key presses (X keysym names: Tab, shift+Tab, space, Return, Right) to the focused window."""
+        for key in keys:
+            self.run("xdotool", "key", "--delay", "30", key, check=True)
+            time.sleep(0.1)
+
+    # Looking.
+
+    def screenshot(self, window, name):
+        """The window with its frame, as a PNG in the screenshots folder."""
+        left = right = top = bottom = 0
+        extents = self.run("xprop", "-id", window.id, "_NET_FRAME_EXTENTS")
+        if "=" in extents:
+            left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
+        path = os.path.join(self.screenshots, f"{name}.png")
+        crop = f"{window.width + left + right}x{window.height + top + bottom}+{window.x - left}+{window.y - top}"
+        self.run("import", "-window", "root", "-crop", crop, "+repage", path, check=True)
+        return path
