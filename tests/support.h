@@ -3,11 +3,11 @@
 // Helpers the widget tests share: answering the modal boxes that the run time shows.
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace testing {
 
@@ -15,17 +15,18 @@ namespace testing {
 // The box is looked up from the event loop that its exec() runs.
 inline void whenMessageBoxShown(std::function<void(QMessageBox *)> answer)
 {
-    auto timer = std::make_shared<QTimer>();
+    auto *timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [timer, answer] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, deadline = QDeadlineTimer(5000)] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box || deadline.hasExpired()) {
             timer->stop();
-            answer(box);
+            timer->deleteLater();
         }
+        if (box)
+            answer(box);
     });
     timer->start();
-    // Keep the timer alive until it has fired for a box, or for five seconds at most.
-    QTimer::singleShot(5000, timer.get(), [timer] { timer->stop(); });
 }
 
 } // namespace testing
