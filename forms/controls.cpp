@@ -172,6 +172,8 @@ void CommandButtonWidget::paintEvent(QPaintEvent *event)
 OptionButtonWidget::OptionButtonWidget(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)
 {
+    // A stored BackColor fills the whole box, as the form's does.
+    setBackgroundRole(QPalette::Window);
 }
 
 QString OptionButtonWidget::shownCaption() const

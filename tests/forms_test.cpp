@@ -456,8 +456,9 @@ private Q_SLOTS:
         Next &next = forms::instance<Next>();
         next.setVisible(true);
         const QImage shot = next.window()->grab().toImage();
-        QCOMPARE(shot.pixelColor(150, 150), QColor(250, 240, 200)); // the form
-        QCOMPARE(shot.pixelColor(180, 50), QColor(250, 240, 200));  // inside the frame
+        QCOMPARE(shot.pixelColor(150, 150), QColor(250, 240, 200));       // the form
+        QCOMPARE(shot.pixelColor(180, 50), QColor(250, 240, 200));        // inside the frame
+        QCOMPARE(shot.pixelColor(8 + 16, 8 + 24), QColor(250, 240, 200)); // the corner of Option1
         const QImage start = forms::instance<Start>().window()->grab().toImage();
         QCOMPARE(start.pixelColor(150, 120), QApplication::palette().color(QPalette::Window));
         QApplication::setPalette(QPalette());
