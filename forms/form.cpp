@@ -23,6 +23,10 @@ class FormWindow final : public QWidget {
 public:
     FormWindow() = default;
 
+    // A hidden form gives back what the window system holds for it, its backing store above all:
+    // the forms a run has passed stay loaded but are never seen again. Showing it creates them anew.
+    void releaseWindowSystemResources() { destroy(); }
+
 protected:
     void closeEvent(QCloseEvent *event) override
     {
@@ -59,8 +63,10 @@ void Form::setVisible(bool visible)
 {
     Program::current().checkCall(Call::SetVisible, name());
     if (!visible) {
-        if (window_)
+        if (window_) {
             window_->hide();
+            window_->releaseWindowSystemResources();
+        }
         return;
     }
     if (!window_)
