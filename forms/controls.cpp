@@ -176,6 +176,13 @@ OptionButtonWidget::OptionButtonWidget(const QString &caption, QWidget *parent)
     setBackgroundRole(QPalette::Window);
 }
 
+void OptionButtonWidget::focusInEvent(QFocusEvent *event)
+{
+    // QAbstractButton would take every other option of the group out of the Tab chain here; each
+    // option keeps its own place in the focus order instead.
+    QWidget::focusInEvent(event);
+}
+
 QString OptionButtonWidget::shownCaption() const
 {
     QString shown = text();

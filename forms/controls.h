@@ -43,6 +43,7 @@ public:
 protected:
     bool hitButton(const QPoint &pos) const override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 };
 
 // A captioned group box whose whole inside shows its background colour, as stored.

@@ -6,6 +6,7 @@
 #include <QLatin1StringView>
 
 #include <cmath>
+#include <map>
 
 namespace forms {
 namespace {
@@ -28,12 +29,18 @@ constexpr Font platformDefault{"MS Sans Serif", 8.25, 400, false, cyrillicCharse
 
 QString familyFor(const QString &family)
 {
-    if (QFontDatabase::hasFamily(family))
-        return family;
-    for (const StandIn &s : standIns)
-        if (family.compare(s.named, Qt::CaseInsensitive) == 0)
-            return s.installed;
-    return family;
+    // Asking the font database costs a fontconfig substitution each time; a form has many controls
+    // and only a few families.
+    static std::map<QString, QString> chosen;
+    if (const auto known = chosen.find(family); known != chosen.end())
+        return known->second;
+    QString result = family;
+    if (!QFontDatabase::hasFamily(family))
+        for (const StandIn &s : standIns)
+            if (family.compare(s.named, Qt::CaseInsensitive) == 0)
+                result = s.installed;
+    chosen.emplace(family, result);
+    return result;
 }
 
 QFont resolveFont(const Font &stored)

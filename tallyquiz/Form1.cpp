@@ -19,12 +19,12 @@ constexpr forms::Control controls[] = {
 };
 // clang-format on
 
-constexpr forms::FormLayout layout{
+constexpr forms::FormLayout formLayout{
     "Form1", "Тест \"Проверь свою смелость\"", 12150, 8025, 3, forms::noColor, controls};
 
 } // namespace
 
-Form1::Form1() : FormOf(layout, {{"Command1", forms::Event::Click, &Form1::Command1_Click}}) {}
+Form1::Form1() : FormOf(formLayout, {{"Command1", forms::Event::Click, &Form1::Command1_Click}}) {}
 
 void Form1::Command1_Click()
 {

@@ -263,6 +263,22 @@ private Q_SLOTS:
         QCOMPARE(start.Value("Option1"), forms::False);
     }
 
+    void tabVisitsEveryOptionOfAGroup()
+    {
+        forms::Program program(u"test"_s);
+        program.start<Start>();
+        Next &next = forms::instance<Next>();
+        next.setVisible(true);
+        QVERIFY(QTest::qWaitForWindowActive(next.window()));
+        QTest::keyClick(controlOf(next, "Option1"), Qt::Key_Space);
+        const char *forward[] = {"Option2", "Option3", "Option4", "Command1", "Option1"};
+        for (const char *name : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), controlOf(next, name));
+        }
+        QCOMPARE(next.Value("Option2"), forms::False);
+    }
+
     void keysPressTheFocusedButton_data()
     {
         QTest::addColumn<Qt::Key>("key");

@@ -80,6 +80,8 @@ class Desktop:
             raise Failure("Xvfb did not start")
         self.env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         self.env.update(DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
+        self.env.setdefault("LSAN_OPTIONS",
+                            f"suppressions={os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp')}")
         self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
@@ -177,6 +179,20 @@ class Desktop:
         self.run("xdotool", "click", "1", check=True)
         time.sleep(0.15)
 
+    def frame_extents(self, window):
+        """The window manager's frame around the client area: left, right, top, bottom."""
+        extents = self.run("xprop", "-id", window.id, "_NET_FRAME_EXTENTS")
+        if "=" not in extents:
+            return 0, 0, 0, 0
+        return tuple(int(v) for v in extents.split("=", 1)[1].split(","))
+
+    def click_close_box(self, window):
+        """A real click on the close box at the right end of the title bar."""
+        top = self.frame_extents(window)[2]
+        if top == 0:
+            raise Failure(f"window {window.title!r} has no title bar to close it by")
+        self.click(window, window.width - 8, -(top // 2))
+
     def key(self, *keys):
         """Real key presses (X keysym names: Tab, shift+Tab, space, Return, Right) to the focused window."""
         for key in keys:
@@ -187,10 +203,7 @@ class Desktop:
 
     def screenshot(self, window, name):
         """The window with its frame, as a PNG in the screenshots folder."""
-        left = right = top = bottom = 0
-        extents = self.run("xprop", "-id", window.id, "_NET_FRAME_EXTENTS")
-        if "=" in extents:
-            left, right, top, bottom = (int(v) for v in extents.split("=", 1)[1].split(","))
+        left, right, top, bottom = self.frame_extents(window)
         path = os.path.join(self.screenshots, f"{name}.png")
         crop = f"{window.width + left + right}x{window.height + top + bottom}+{window.x - left}+{window.y - top}"
         self.run("import", "-window", "root", "-crop", crop, "+repage", path, check=True)

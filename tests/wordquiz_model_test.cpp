@@ -1,0 +1,143 @@
+// wordquiz against a small model of its behaviour, under many seeded random sequences of what a
+// pupil can do. A failing row names its seed; replay it with: wordquiz_model_test "randomRuns:seed N".
+#include "support.h"
+#include "user_actions.h"
+
+#include "forms/form.h"
+#include "forms/program.h"
+#include "forms/text.h"
+#include "wordquiz/Form1.h"
+#ifndef Q_MOC_RUN // moc cannot parse the module's Cyrillic name
+#include "wordquiz/Модуль1.h"
+#endif
+
+#include <QRadioButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int lastForm = 7;
+// The right option of each question form, by form number.
+constexpr int rightOption[lastForm + 1] = {0, 0, 1, 1, 3, 2, 1, 2};
+
+struct Model {
+    int visible = 1; // the one form shown
+    bool ended = false;
+};
+
+QString formName(int form)
+{
+    return u"Form%1"_s.arg(form);
+}
+
+bool chosen(forms::Program &program, int form, int option)
+{
+    forms::Form *f = program.find(formName(form));
+    auto *button = f ? qobject_cast<QRadioButton *>(f->control(u"Option%1"_s.arg(option))) : nullptr;
+    return button && button->isChecked();
+}
+
+// The score the run has earned so far: one for each question whose right option is chosen.
+int rightAnswers(forms::Program &program)
+{
+    int right = 0;
+    for (int form = 2; form <= lastForm; ++form)
+        right += chosen(program, form, rightOption[form]) ? 1 : 0;
+    return right;
+}
+
+QString mismatch(const Model &model, forms::Program &program)
+{
+    if (program.hasEnded() != model.ended)
+        return model.ended ? u"the program should have ended"_s : u"the program ended"_s;
+    if (model.ended)
+        return program.exitStatus() == 0 ? QString() : u"exit status %1"_s.arg(program.exitStatus());
+    for (int form = 1; form <= lastForm; ++form) {
+        forms::Form *f = program.find(formName(form));
+        if (form > model.visible && f)
+            return formName(form) + u" exists before its turn"_s;
+        if (form <= model.visible && !(f && f->isLoaded()))
+            return formName(form) + u" is not loaded"_s;
+        if (f && f->Visible() != (form == model.visible))
+            return formName(form) + (f->Visible() ? u" is visible"_s : u" is hidden"_s);
+    }
+    if (int(wordquiz::Модуль1::CorrectCount) != rightAnswers(program))
+        return u"CorrectCount is %1, %2 right answers are chosen"_s.arg(int(wordquiz::Модуль1::CorrectCount))
+            .arg(rightAnswers(program));
+    return {};
+}
+
+} // namespace
+
+class WordquizModelTest : public QObject {
+    Q_OBJECT
+
+    int runsToTheEnd = 0;
+
+private Q_SLOTS:
+    // The random runs must reach the last form often enough to test the whole road.
+    void cleanupTestCase()
+    {
+        qInfo("%d runs reached the end", runsToTheEnd);
+        QVERIFY2(runsToTheEnd >= 20, qPrintable(u"only %1 runs reached the end"_s.arg(runsToTheEnd)));
+    }
+
+    void randomRuns_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed = 1; seed <= 150; ++seed)
+            QTest::newRow(qPrintable(u"seed %1"_s.arg(seed))) << seed;
+    }
+
+    void randomRuns()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        forms::Program program(u"wordquiz"_s);
+        program.start<wordquiz::Form1>();
+        Model model;
+        QStringList log;
+        for (int step = 0; step < 60 && !model.ended; ++step) {
+            QWidget *window = program.find(formName(model.visible))->window();
+            const testing::Action action = testing::randomAction(random);
+            const QPoint point = testing::clickPoint(action, window, random);
+            const bool click =
+                action == testing::Action::ClickControl || action == testing::Action::ClickPoint;
+            QWidget *target = click ? testing::widgetAt(window, point) : testing::keyTarget(window);
+            const bool key = action == testing::Action::Space || action == testing::Action::Return ||
+                             action == testing::Action::Enter;
+            const bool presses = (click || key) && target->objectName() == u"Command1";
+            log << u"%1 on %2.%3"_s.arg(QLatin1StringView(testing::actionName(action)), window->objectName(),
+                                        target->objectName());
+
+            QString shownPrompt;
+            const int score = rightAnswers(program);
+            if (presses && model.visible == lastForm)
+                testing::whenMessageBoxShown([&](QMessageBox *box) {
+                    shownPrompt = box->text();
+                    box->accept();
+                });
+            testing::perform(action, window, point);
+
+            if (action == testing::Action::Close) {
+                model.ended = true;
+            } else if (presses && model.visible < lastForm) {
+                ++model.visible;
+            } else if (presses) {
+                model.ended = true;
+                ++runsToTheEnd;
+                const QString expected = u"Количество правильных ответов: "_s + forms::numberToText(score);
+                if (shownPrompt != expected)
+                    QFAIL(qPrintable(u"result box read \"%1\", not \"%2\"\n  "_s.arg(shownPrompt, expected) +
+                                     log.join(u"\n  "_s)));
+            }
+            const QString wrong = mismatch(model, program);
+            if (!wrong.isEmpty())
+                QFAIL(qPrintable(u"after step %1: %2\n  "_s.arg(step + 1).arg(wrong) + log.join(u"\n  "_s)));
+        }
+    }
+};
+
+QTEST_MAIN(WordquizModelTest)
+#include "wordquiz_model_test.moc"
