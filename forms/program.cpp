@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <new>
@@ -13,6 +15,19 @@
 namespace forms {
 namespace {
 Program *currentProgram = nullptr;
+
+// A box with one OK button, modal to the application; Escape and the close box answer it as OK.
+void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &name)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    box.setObjectName(name);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setEscapeButton(QMessageBox::Ok);
+    // Some desktop themes put a picture on the OK button; the box shows its text alone.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    box.exec();
+}
 } // namespace
 
 struct Program::Failure {
@@ -123,12 +138,7 @@ void Program::report(const RuntimeError &error)
         text += QStringLiteral("\n\n") + error.detail();
     // Also on standard error, so that a run without anybody at the screen leaves a trace.
     qWarning().noquote() << title_ << text;
-    QMessageBox box(QMessageBox::Critical, title_, text, QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    showBox(QMessageBox::Critical, title_, text, QStringLiteral("ErrorBox"));
     end(1);
 }
 
@@ -145,12 +155,7 @@ int messageBox(const QString &prompt, int style, const QString &title)
         throw Ended{};
     if (style != okOnly)
         throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("MsgBox: стиль %1").arg(style));
-    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.exec();
+    showBox(QMessageBox::NoIcon, title, prompt, QStringLiteral("MessageBox"));
     return 1; // OK, whichever way the box was closed
 }
 

@@ -381,6 +381,7 @@ private Q_SLOTS:
             QCOMPARE(box->icon(), QMessageBox::NoIcon);
             QCOMPARE(box->buttons().size(), 1);
             QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+            QVERIFY(box->buttons().first()->icon().isNull());
             QVERIFY(box->isModal());
             QVERIFY(!next.Visible());
             if (way == u"ok")

@@ -102,23 +102,16 @@ private Q_SLOTS:
         QStringList log;
         for (int step = 0; step < 80 && !model.ended; ++step) {
             QWidget *window = program.find(formName(model.visible))->window();
-            const testing::Action action = testing::randomAction(random);
-            const QPoint point = testing::clickPoint(action, window, random);
-            const bool click =
-                action == testing::Action::ClickControl || action == testing::Action::ClickPoint;
-            QWidget *target = click ? testing::widgetAt(window, point) : testing::keyTarget(window);
-            const bool key = action == testing::Action::Space || action == testing::Action::Return ||
-                             action == testing::Action::Enter;
-            const bool presses = (click || key) && target->objectName() == u"Command1";
-            log << u"%1 on %2.%3"_s.arg(QLatin1StringView(testing::actionName(action)), window->objectName(),
-                                        target->objectName());
+            const testing::Step next = testing::randomStep(window, random);
+            const bool presses = next.pressesCommand1;
+            log << next.description;
             const int verdict = verdictFor(chosenPerColumn(program));
 
-            testing::perform(action, window, point);
+            testing::perform(next.action, window, next.point);
 
             if (presses && model.visible >= 3)
                 ++runsToTheEnd;
-            if (action == testing::Action::Close || (presses && model.visible >= 3))
+            if (next.action == testing::Action::Close || (presses && model.visible >= 3))
                 model.ended = true;
             else if (presses)
                 model.visible = model.visible == 1 ? 2 : verdict;

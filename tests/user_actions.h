@@ -106,4 +106,30 @@ inline void perform(Action action, QWidget *window, QPoint point)
     }
 }
 
+// One random step of a run: what is done, where, to which widget, and whether it presses the
+// form's Command1 (the only control that moves a run on).
+struct Step {
+    Action action;
+    QPoint point;
+    QWidget *target;
+    bool pressesCommand1;
+    QString description;
+};
+
+inline Step randomStep(QWidget *window, QRandomGenerator &random)
+{
+    Step step;
+    step.action = randomAction(random);
+    step.point = clickPoint(step.action, window, random);
+    const bool click = step.action == Action::ClickControl || step.action == Action::ClickPoint;
+    const bool press =
+        step.action == Action::Space || step.action == Action::Return || step.action == Action::Enter;
+    step.target = click ? widgetAt(window, step.point) : keyTarget(window);
+    step.pressesCommand1 = (click || press) && step.target->objectName() == QLatin1StringView("Command1");
+    step.description =
+        QStringLiteral("%1 on %2.%3")
+            .arg(QLatin1StringView(actionName(step.action)), window->objectName(), step.target->objectName());
+    return step;
+}
+
 } // namespace testing

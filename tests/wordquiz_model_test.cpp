@@ -100,16 +100,9 @@ private Q_SLOTS:
         QStringList log;
         for (int step = 0; step < 60 && !model.ended; ++step) {
             QWidget *window = program.find(formName(model.visible))->window();
-            const testing::Action action = testing::randomAction(random);
-            const QPoint point = testing::clickPoint(action, window, random);
-            const bool click =
-                action == testing::Action::ClickControl || action == testing::Action::ClickPoint;
-            QWidget *target = click ? testing::widgetAt(window, point) : testing::keyTarget(window);
-            const bool key = action == testing::Action::Space || action == testing::Action::Return ||
-                             action == testing::Action::Enter;
-            const bool presses = (click || key) && target->objectName() == u"Command1";
-            log << u"%1 on %2.%3"_s.arg(QLatin1StringView(testing::actionName(action)), window->objectName(),
-                                        target->objectName());
+            const testing::Step next = testing::randomStep(window, random);
+            const bool presses = next.pressesCommand1;
+            log << next.description;
 
             QString shownPrompt;
             const int score = rightAnswers(program);
@@ -118,9 +111,9 @@ private Q_SLOTS:
                     shownPrompt = box->text();
                     box->accept();
                 });
-            testing::perform(action, window, point);
+            testing::perform(next.action, window, next.point);
 
-            if (action == testing::Action::Close) {
+            if (next.action == testing::Action::Close) {
                 model.ended = true;
             } else if (presses && model.visible < lastForm) {
                 ++model.visible;
