@@ -141,7 +141,7 @@ void CommandButtonWidget::keyPressEvent(QKeyEvent *event)
 {
     // No button is a default button, so Return and Enter press the focused one.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat() &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

@@ -282,17 +282,20 @@ private Q_SLOTS:
     void keysPressTheFocusedButton_data()
     {
         QTest::addColumn<Qt::Key>("key");
-        QTest::newRow("Space") << Qt::Key_Space;
-        QTest::newRow("Return") << Qt::Key_Return;
-        QTest::newRow("Enter") << Qt::Key_Enter;
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+        QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::newRow("Enter") << Qt::Key_Enter << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
     }
     void keysPressTheFocusedButton()
     {
         QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         forms::Program program(u"test"_s);
         program.start<Start>();
         Start &start = forms::instance<Start>();
-        QTest::keyClick(controlOf(start, "Command1"), key);
+        QTest::keyClick(controlOf(start, "Command1"), key, modifiers);
         QVERIFY(forms::instance<Next>().Visible());
         QVERIFY(!start.Visible());
     }
