@@ -3,10 +3,10 @@
 #include "errors.h"
 #include "fonts.h"
 #include "layout.h"
+#include "pictures.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -36,13 +36,11 @@ int pixels(const Control &control, int twips, const char *what)
 QImage loadPicture(const Control &control)
 {
     const QString path = QString::fromLatin1(control.picture ? control.picture : "");
-    QImageReader reader(path);
-    reader.setAutoTransform(false);
-    QImage picture = reader.read();
+    QString error;
+    QImage picture = decodePicture(path, &error);
     if (picture.isNull())
-        throw RuntimeError(
-            ErrorNumber::InvalidPicture,
-            QStringLiteral("%1: %2 (%3)").arg(controlName(control), path, reader.errorString()));
+        throw RuntimeError(ErrorNumber::InvalidPicture,
+                           QStringLiteral("%1: %2 (%3)").arg(controlName(control), path, error));
     if (picture.width() * twipsPerPixel != control.width ||
         picture.height() * twipsPerPixel != control.height)
         throw RuntimeError(ErrorNumber::InvalidPropertyValue,

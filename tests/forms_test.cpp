@@ -4,14 +4,18 @@
 #include "forms/controls.h"
 #include "forms/errors.h"
 #include "forms/form.h"
+#include "forms/pictures.h"
 #include "forms/program.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 using forms::Event;
@@ -511,6 +515,32 @@ private Q_SLOTS:
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 7; ++x)
                 QCOMPARE(shown.pixelColor(x, y), picture.pixelColor(x, y));
+    }
+
+    void bmpDecodingMatchesQtsReader()
+    {
+        QFile file(u":/fixtures/gradient.bmp"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bottomUp = file.readAll();
+        const QImage reference(u":/fixtures/gradient.bmp"_s);
+        QCOMPARE(forms::decodeBmp24(bottomUp), reference.convertToFormat(QImage::Format_RGB32));
+
+        // The same picture stored top-down: a negative height, rows in reading order.
+        const qsizetype rowBytes = 24; // 7 pixels of 3 bytes, padded to 4
+        QByteArray topDown = bottomUp.left(54);
+        for (int row = 4; row >= 0; --row)
+            topDown += bottomUp.mid(54 + row * rowBytes, rowBytes);
+        const qint32 negative = -5;
+        std::memcpy(topDown.data() + 22, &negative, 4);
+        QCOMPARE(forms::decodeBmp24(topDown), reference.convertToFormat(QImage::Format_RGB32));
+
+        QVERIFY(forms::decodeBmp24(bottomUp.left(bottomUp.size() - 1)).isNull()); // truncated
+        QByteArray compressed = bottomUp;
+        compressed[30] = 1;
+        QVERIFY(forms::decodeBmp24(compressed).isNull());
+        QByteArray palette = bottomUp;
+        palette[28] = 8;
+        QVERIFY(forms::decodeBmp24(palette).isNull());
     }
 
     void tallNarrowButtonStacksItsCaption()

@@ -1,0 +1,68 @@
+#include "pictures.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QString>
+
+#include <cstdint>
+#include <cstring>
+
+namespace forms {
+namespace {
+
+std::uint32_t little(const QByteArray &bytes, qsizetype at, int size)
+{
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | std::uint8_t(bytes[at + i]);
+    return value;
+}
+
+} // namespace
+
+QImage decodeBmp24(const QByteArray &file)
+{
+    if (file.size() < 54 || file[0] != 'B' || file[1] != 'M')
+        return {};
+    const std::uint32_t offset = little(file, 10, 4);
+    const std::uint32_t headerSize = little(file, 14, 4);
+    const auto width = std::int32_t(little(file, 18, 4));
+    const auto storedHeight = std::int32_t(little(file, 22, 4));
+    if (headerSize < 40 || little(file, 26, 2) != 1 || little(file, 28, 2) != 24 ||
+        little(file, 30, 4) != 0 || width <= 0 || width > 32768 || storedHeight == 0 ||
+        storedHeight < -32768 || storedHeight > 32768)
+        return {};
+    const bool bottomUp = storedHeight > 0;
+    const int height = bottomUp ? storedHeight : -storedHeight;
+    const qsizetype rowBytes = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    if (offset < 14 + headerSize || qsizetype(offset) + rowBytes * height > file.size())
+        return {};
+    // Rows are stored blue, green, red: BGR888 as they stand, then the format painting is fast with.
+    QImage rows(width, height, QImage::Format_BGR888);
+    for (int y = 0; y < height; ++y) {
+        const int storedRow = bottomUp ? height - 1 - y : y;
+        std::memcpy(rows.scanLine(y), file.constData() + offset + rowBytes * storedRow,
+                    std::size_t(width) * 3);
+    }
+    return rows.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage decodePicture(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (QImage bmp = decodeBmp24(bytes); !bmp.isNull())
+        return bmp;
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        *error = reader.errorString();
+    return picture;
+}
+
+} // namespace forms
