@@ -76,25 +76,16 @@ class TallyquizModelTest : public QObject {
     Q_OBJECT
 
     int runsToTheEnd = 0;
+    int runs = 0;
 
 private Q_SLOTS:
-    // The random runs must reach the last form often enough to test the whole road.
-    void cleanupTestCase()
-    {
-        qInfo("%d runs reached the end", runsToTheEnd);
-        QVERIFY2(runsToTheEnd >= 20, qPrintable(u"only %1 runs reached the end"_s.arg(runsToTheEnd)));
-    }
-
-    void randomRuns_data()
-    {
-        QTest::addColumn<quint32>("seed");
-        for (quint32 seed = 1; seed <= 150; ++seed)
-            QTest::newRow(qPrintable(u"seed %1"_s.arg(seed))) << seed;
-    }
+    void cleanupTestCase() { testing::verifyEnoughRunsReachedTheEnd(runsToTheEnd, runs); }
+    void randomRuns_data() { testing::addSeedRows(150); }
 
     void randomRuns()
     {
         QFETCH(quint32, seed);
+        ++runs;
         QRandomGenerator random(seed);
         forms::Program program(u"tallyquiz"_s);
         program.start<tallyquiz::Form1>();

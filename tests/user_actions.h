@@ -132,4 +132,21 @@ inline Step randomStep(QWidget *window, QRandomGenerator &random)
     return step;
 }
 
+// The seeds of a model-based test, one row each, so that a failing run names its seed.
+inline void addSeedRows(quint32 count)
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= count; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+// The random runs must reach the last form often enough to test the whole road (checked when all
+// the seeds ran, not when one is replayed).
+inline void verifyEnoughRunsReachedTheEnd(int reached, int ran)
+{
+    qInfo("%d of %d runs reached the end", reached, ran);
+    if (ran >= 100)
+        QVERIFY2(reached >= 20, qPrintable(QStringLiteral("only %1 runs reached the end").arg(reached)));
+}
+
 } // namespace testing
