@@ -543,6 +543,44 @@ private Q_SLOTS:
         QVERIFY(forms::decodeBmp24(palette).isNull());
     }
 
+    void optionCaptionsAreDrawnWithoutTheirTrailingLineBreak_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("blank and CR LF") << u"le ski nautique \r\n"_s << u"le ski nautique"_s;
+        QTest::newRow("CR LF") << u"aquabaique\r\n"_s << u"aquabaique"_s;
+        QTest::newRow("two blanks inside") << u"le  skycerfing"_s << u"le  skycerfing"_s;
+        QTest::newRow("line break inside") << u"a\r\nb"_s << u"a\nb"_s;
+    }
+    void optionCaptionsAreDrawnWithoutTheirTrailingLineBreak()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, shown);
+        const forms::OptionButtonWidget option(caption, nullptr);
+        QCOMPARE(option.text(), caption);
+        QCOMPARE(option.shownCaption(), shown);
+    }
+
+    void aLongOptionCaptionBreaksIntoLinesWithinItsBox()
+    {
+        forms::OptionButtonWidget option(u"le ski nautique de compétition"_s, nullptr);
+        QFont font = option.font();
+        font.setPixelSize(14);
+        option.setFont(font);
+        option.resize(110, 60);
+        const QImage shot = option.grab().toImage();
+        // Ink rows of the caption, right of the indicator: more than one line of text.
+        int top = shot.height(), bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 24; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+        QVERIFY2(bottom - top + 1 > QFontMetrics(font).height(), "the caption stays on one line");
+        QVERIFY(top > 0 && bottom < shot.height() - 1);
+    }
+
     void tallNarrowButtonStacksItsCaption()
     {
         forms::Program program(u"test"_s);
