@@ -54,16 +54,6 @@ QImage loadPicture(const Control &control)
     return picture;
 }
 
-void setBackColor(QWidget *widget, std::uint32_t stored)
-{
-    if (stored == noColor)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, resolveColor(stored));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QWidget *makeWidget(const Control &control, QWidget *container)
 {
     const QString caption = decode(control.caption);
@@ -101,6 +91,16 @@ QColor resolveColor(std::uint32_t stored)
         throw RuntimeError(ErrorNumber::InvalidPropertyValue,
                            QStringLiteral("цвет &H%1").arg(stored, 8, 16, QLatin1Char('0')).toUpper());
     return QColor(int(stored & 0xFF), int((stored >> 8) & 0xFF), int((stored >> 16) & 0xFF));
+}
+
+void setBackColor(QWidget *widget, std::uint32_t stored)
+{
+    if (stored == noColor)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, resolveColor(stored));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 QWidget *buildControl(const Control &control, QWidget *container)

@@ -21,6 +21,8 @@ QWidget *buildControl(const Control &control, QWidget *container);
 
 // A stored colour: 0x00BBGGRR, or a system colour of the user's scheme.
 QColor resolveColor(std::uint32_t stored);
+// Fills the widget's whole box with a stored colour; noColor leaves its background as it is.
+void setBackColor(QWidget *widget, std::uint32_t stored);
 
 class CommandButtonWidget final : public QPushButton {
 public:

@@ -30,9 +30,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override
     {
-        Program &program = Program::current();
-        if (!program.hasEnded())
-            program.end(0);
+        Program::current().end(0);
         event->accept();
     }
 };
@@ -109,12 +107,7 @@ void Form::load()
     window->setObjectName(name());
     window->setWindowTitle(decode(layout_.caption));
     window->setFont(resolveFont({}));
-    if (layout_.backColor != noColor) {
-        QPalette palette = window->palette();
-        palette.setColor(QPalette::Window, resolveColor(layout_.backColor));
-        window->setPalette(palette);
-        window->setAutoFillBackground(true);
-    }
+    setBackColor(window.get(), layout_.backColor);
     window->resize(layout_.clientWidth / twipsPerPixel, layout_.clientHeight / twipsPerPixel);
 
     // Frames first, so that every control finds its container whatever the order of the table.
@@ -166,9 +159,11 @@ void Form::load()
     for (std::size_t i = 1; i < ordered.size(); ++i)
         QWidget::setTabOrder(controls[QString::fromLatin1(ordered[i - 1]->name)],
                              controls[QString::fromLatin1(ordered[i]->name)]);
+    QWidget *firstFocus = ordered.empty() ? nullptr : controls[QString::fromLatin1(ordered.front()->name)];
 
     window_ = std::move(window);
     controls_ = std::move(controls);
+    firstFocus_ = firstFocus;
     const Binding *loadHandler = nullptr;
     try {
         for (const Binding &binding : bindings_) {
@@ -177,6 +172,7 @@ void Form::load()
             bind(binding);
         }
     } catch (...) {
+        firstFocus_ = nullptr;
         controls_.clear();
         window_.reset();
         throw;
@@ -213,15 +209,9 @@ void Form::bind(const Binding &binding)
 
 void Form::focusFirstControl()
 {
-    const Control *first = nullptr;
-    for (const Control &control : layout_.controls)
-        if (control.tabIndex != noTabIndex &&
-            (control.kind == Kind::CommandButton || control.kind == Kind::OptionButton) &&
-            (!first || control.tabIndex < first->tabIndex))
-            first = &control;
     // Focus never chooses an option: QWidget::setFocus leaves the button's state alone.
-    if (first)
-        control(QString::fromLatin1(first->name))->setFocus(Qt::TabFocusReason);
+    if (firstFocus_)
+        firstFocus_->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace forms

@@ -65,6 +65,7 @@ private:
     std::vector<Binding> bindings_;
     std::unique_ptr<FormWindow> window_;
     std::map<QString, QWidget *> controls_;
+    QWidget *firstFocus_ = nullptr; // the first control in the focus order that can take the focus
 };
 
 template <class F> class FormOf : public Form {

@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QString>
@@ -54,10 +55,12 @@ QImage decodePicture(const QString &path, QString *error)
         *error = file.errorString();
         return {};
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (QImage bmp = decodeBmp24(bytes); !bmp.isNull())
         return bmp;
-    QImageReader reader(path);
+    // The bytes already read, not the file again.
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(false);
     QImage picture = reader.read();
     if (picture.isNull())
