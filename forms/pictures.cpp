@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <cstring>
 
 namespace forms {
 namespace {
@@ -38,14 +37,21 @@ QImage decodeBmp24(const QByteArray &file)
     const qsizetype rowBytes = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
     if (offset < 14 + headerSize || qsizetype(offset) + rowBytes * height > file.size())
         return {};
-    // Rows are stored blue, green, red: BGR888 as they stand, then the format painting is fast with.
-    QImage rows(width, height, QImage::Format_BGR888);
+    // Rows are stored blue, green, red, bottom row first unless the height is negative. The pixels
+    // go straight into the format that painting is fast with: QImage's own conversion would hand a
+    // picture of this size to its thread pool, whose threads outlive the run.
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull())
+        return {};
     for (int y = 0; y < height; ++y) {
         const int storedRow = bottomUp ? height - 1 - y : y;
-        std::memcpy(rows.scanLine(y), file.constData() + offset + rowBytes * storedRow,
-                    std::size_t(width) * 3);
+        const auto *from =
+            reinterpret_cast<const std::uint8_t *>(file.constData() + offset + rowBytes * storedRow);
+        auto *to = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x, from += 3)
+            to[x] = qRgb(from[2], from[1], from[0]);
     }
-    return rows.convertToFormat(QImage::Format_RGB32);
+    return picture;
 }
 
 QImage decodePicture(const QString &path, QString *error)
