@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "errors.h"
 #include "fonts.h"
+#include "input.h"
 #include "program.h"
 
 #include <QAbstractButton>
@@ -69,10 +70,14 @@ void Form::setVisible(bool visible)
     }
     if (!window_)
         load();
+    const bool shown = window_->isVisible();
     window_->show();
     window_->raise();
     window_->activateWindow();
     focusFirstControl();
+    // After show(), which clears them, and before the first paint.
+    if (!shown)
+        Program::current().input().setKeyboardCues(window_.get());
 }
 
 Boolean Form::Value(const char *option) const

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "form.h"
+#include "input.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -17,7 +18,8 @@ namespace {
 Program *currentProgram = nullptr;
 
 // A box with one OK button, modal to the application; Escape and the close box answer it as OK.
-void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, const QString &name)
+void showBox(const Program &program, QMessageBox::Icon icon, const QString &title, const QString &text,
+             const QString &name)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok);
     box.setObjectName(name);
@@ -26,6 +28,10 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text, 
     box.setEscapeButton(QMessageBox::Ok);
     // Some desktop themes put a picture on the OK button; the box shows its text alone.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // Shown before exec() so that its keyboard cues can be set between show(), which clears them,
+    // and the first paint; exec() then leaves the shown box as it is.
+    box.show();
+    program.input().setKeyboardCues(&box);
     box.exec();
 }
 } // namespace
@@ -36,7 +42,7 @@ struct Program::Failure {
     ErrorNumber number;
 };
 
-Program::Program(QString title) : title_(std::move(title))
+Program::Program(QString title) : title_(std::move(title)), input_(std::make_unique<InputFilter>())
 {
     Q_ASSERT(!currentProgram);
     currentProgram = this;
@@ -138,7 +144,7 @@ void Program::report(const RuntimeError &error)
         text += QStringLiteral("\n\n") + error.detail();
     // Also on standard error, so that a run without anybody at the screen leaves a trace.
     qWarning().noquote() << title_ << text;
-    showBox(QMessageBox::Critical, title_, text, QStringLiteral("ErrorBox"));
+    showBox(*this, QMessageBox::Critical, title_, text, QStringLiteral("ErrorBox"));
     end(1);
 }
 
@@ -155,7 +161,7 @@ int messageBox(const QString &prompt, int style, const QString &title)
         throw Ended{};
     if (style != okOnly)
         throw RuntimeError(ErrorNumber::InvalidCall, QStringLiteral("MsgBox: стиль %1").arg(style));
-    showBox(QMessageBox::NoIcon, title, prompt, QStringLiteral("MessageBox"));
+    showBox(program, QMessageBox::NoIcon, title, prompt, QStringLiteral("MessageBox"));
     return 1; // OK, whichever way the box was closed
 }
 

@@ -24,6 +24,7 @@
 namespace forms {
 
 class Form;
+class InputFilter;
 class RuntimeError;
 enum class ErrorNumber;
 
@@ -62,6 +63,9 @@ public:
 
     Form &instance(std::type_index type, const std::function<std::unique_ptr<Form>()> &create);
 
+    // What the run time makes of the user's input: click series, keyboard cues (input.h).
+    const InputFilter &input() const { return *input_; }
+
 private:
     void report(const RuntimeError &error);
 
@@ -72,6 +76,7 @@ private:
     int status_ = 0;
     struct Failure;
     std::unique_ptr<Failure> failure_;
+    std::unique_ptr<InputFilter> input_;
 };
 
 // The default instance of form class F, created on first use.
