@@ -43,6 +43,15 @@ def arguments():
     return sys.argv[1], sys.argv[2]
 
 
+def check_focus_mark(what, by_key, by_click, by_click_then_tab):
+    """A form reached by a key shows the focus mark on its first control from the start; reached by
+    a click it shows none, until Tab and Shift+Tab bring the focus back with the mark."""
+    if by_click == by_click_then_tab:
+        raise Failure(f"{what}: Tab and Shift+Tab changed nothing on the first control; no focus mark to compare")
+    if by_key != by_click_then_tab:
+        raise Failure(f"{what}: reached by a key, the first control does not show the focus mark")
+
+
 def main(scenario):
     """Runs scenario() and turns a Failure into a clear message and exit status 1."""
     try:
@@ -54,15 +63,18 @@ def main(scenario):
 
 
 class Desktop:
-    def __init__(self, screenshots, size=(1280, 1024)):
+    def __init__(self, screenshots, size=(1280, 1024), window_manager=True):
+        """window_manager=False leaves the X server bare: every window at the same corner, and the
+        program gives the keyboard focus to its windows itself."""
         self.screenshots = screenshots
         self.size = size
+        self.window_manager = window_manager
         self.processes = []
         self.program = None
         self.env = None
 
     def __enter__(self):
-        for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"):
+        for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert", "tesseract"):
             if not shutil.which(tool):
                 raise Failure(f"{tool} is not installed; ./setup installs it")
         os.makedirs(self.screenshots, exist_ok=True)
@@ -82,10 +94,11 @@ class Desktop:
         self.env.update(DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
         self.env.setdefault("LSAN_OPTIONS",
                             f"suppressions={os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp')}")
-        self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        self.wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
-                        "the window manager did not start")
+        if self.window_manager:
+            self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            self.wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
+                            "the window manager did not start")
         return self
 
     def __exit__(self, *exc):
@@ -167,10 +180,10 @@ class Desktop:
 
     # Input, as a person gives it.
 
-    def activate(self, window):
-        self.run("xdotool", "windowactivate", "--sync", window.id)
-        self.wait_until(lambda: self.run("xdotool", "getactivewindow").strip() == window.id,
-                        f"window {window.title!r} did not become active")
+    def wait_for_keyboard(self, window):
+        """Waits until the window has the keyboard focus, which it must take by itself."""
+        self.wait_until(lambda: self.run("xdotool", "getwindowfocus").strip() == window.id,
+                        f"window {window.title!r} did not take the keyboard focus by itself")
 
     def click(self, window, x, y):
         """A real left click at (x, y) of the window's client area."""
@@ -178,6 +191,18 @@ class Desktop:
         time.sleep(0.05)
         self.run("xdotool", "click", "1", check=True)
         time.sleep(0.15)
+
+    def click_series(self, window, x, y, clicks, gap_ms):
+        """A double or triple click (clicks presses, gap_ms apart) at (x, y) of the window's client
+        area, as a pupil's quick hand gives it: the pointer stays where it is between the presses."""
+        self.run("xdotool", "mousemove", "--sync", "--window", window.id, str(x), str(y), check=True)
+        time.sleep(0.05)
+        self.run("xdotool", "click", "--repeat", str(clicks), "--delay", str(gap_ms), "1", check=True)
+
+    def park_pointer(self):
+        """Moves the pointer to the screen's far corner, off every window, so that no hover shows."""
+        self.run("xdotool", "mousemove", "--sync", str(self.size[0] - 1), str(self.size[1] - 1), check=True)
+        time.sleep(0.2)
 
     def frame_extents(self, window):
         """The window manager's frame around the client area: left, right, top, bottom."""
@@ -200,6 +225,37 @@ class Desktop:
             time.sleep(0.1)
 
     # Looking.
+
+    def pixels(self, window, box=None):
+        """The client area's pixels (or a box of it: left, top, width, height) as raw RGB bytes."""
+        left, top, width, height = box or (0, 0, window.width, window.height)
+        crop = f"{width}x{height}+{window.x + left}+{window.y + top}"
+        result = subprocess.run(["import", "-window", "root", "-crop", crop, "+repage", "-depth", "8", "rgb:-"],
+                                env=self.env, capture_output=True)
+        if result.returncode != 0 or len(result.stdout) != width * height * 3:
+            raise Failure(f"could not read the pixels of {window.title!r}: {result.stderr.decode().strip()}")
+        return result.stdout
+
+    def focus_mark(self, window, box):
+        """The pixels of a control's box (client pixels: left, top, width, height), the pointer
+        parked off the window so that no hover shows."""
+        self.park_pointer()
+        time.sleep(0.2)
+        return self.pixels(window, box)
+
+    def read(self, window):
+        """The text in the window's client area, read off the screen by OCR (tesseract, Russian), as
+        a pupil reads it: Qt gives no other way to a message box's text on X."""
+        path = os.path.join(self.screenshots, f"read_{window.id}.png")
+        width, height = window.width, window.height
+        raw = self.pixels(window)
+        # Four times as large, in grey: what tesseract reads screen text best from.
+        subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "rgb:-", "-scale", "400%",
+                        "-colorspace", "Gray", path], input=raw, check=True)
+        result = subprocess.run(["tesseract", path, "-", "-l", "rus", "--psm", "6"], capture_output=True, text=True)
+        if result.returncode != 0:
+            raise Failure(f"tesseract could not read {window.title!r}: {result.stderr.strip()}")
+        return result.stdout
 
     def screenshot(self, window, name):
         """The window with its frame, as a PNG in the screenshots folder."""

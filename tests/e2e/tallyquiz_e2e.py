@@ -1,12 +1,12 @@
 """tallyquiz on a real desktop: real clicks through the title form and the questionnaire to each of
 the three verdict forms, one window at a time, and "Выход" or the close box ending the program
-with status 0.
+with status 0; and the questionnaire's focus mark, shown at once when it is reached by Return.
 Screenshots of every form are kept in the screenshots folder.
 
     python3 tallyquiz_e2e.py PATH/TO/tallyquiz SCREENSHOT_DIR
 """
 
-from desktop import Desktop, Failure, arguments, main
+from desktop import Desktop, Failure, arguments, check_focus_mark, main
 
 TITLE = "Тест \"Проверь свою смелость\""
 QUESTIONNAIRE = "Testez-vous:"
@@ -50,7 +50,7 @@ def run(desktop, program, answers, verdict, keys_first=(), shots=False):
     form = desktop.wait_for_window(QUESTIONNAIRE)
     if shots:
         desktop.screenshot(form, "tallyquiz_form2")
-    desktop.activate(form)
+    desktop.wait_for_keyboard(form)
     desktop.key(*keys_first)
     for question, column in answers:
         desktop.click(form, *option_centre(question, column))
@@ -65,8 +65,37 @@ def run(desktop, program, answers, verdict, keys_first=(), shots=False):
     print(f"run to {verdict}: passed")
 
 
+# Question 1's square, the questionnaire's first control in the focus order: its box in pixels.
+FIRST_CONTROL = (16 + 96, 8 + 40, 17, 17)
+
+
+def focus_mark_on_arrival(program, screenshots):
+    """The questionnaire reached by Return shows the focus mark on its first control at once;
+    reached by a click, none until Tab and Shift+Tab."""
+    with Desktop(screenshots) as desktop:
+        desktop.start(program)
+        title = desktop.wait_for_window(TITLE)
+        desktop.wait_for_keyboard(title)
+        desktop.park_pointer()
+        desktop.key("Return")
+        form = desktop.wait_for_window(QUESTIONNAIRE)
+        desktop.wait_for_keyboard(form)
+        by_key = desktop.focus_mark(form, FIRST_CONTROL)
+    with Desktop(screenshots) as desktop:
+        desktop.start(program)
+        desktop.click(desktop.wait_for_window(TITLE), *NEXT_BUTTON)
+        form = desktop.wait_for_window(QUESTIONNAIRE)
+        by_click = desktop.focus_mark(form, FIRST_CONTROL)
+        desktop.wait_for_keyboard(form)
+        desktop.key("Tab", "shift+Tab")
+        by_click_then_tab = desktop.focus_mark(form, FIRST_CONTROL)
+    check_focus_mark(QUESTIONNAIRE, by_key, by_click, by_click_then_tab)
+    print("focus mark on arrival: passed")
+
+
 def scenario():
     program, screenshots = arguments()
+    focus_mark_on_arrival(program, screenshots)
 
     # Four squares, four circles, two triangles: a tie that squares win. Question 1 is first
     # answered with a circle, then changed to a square; counted twice, circles would lead.

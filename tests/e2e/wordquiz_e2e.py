@@ -1,5 +1,6 @@
 """wordquiz on a real desktop: one run played with the mouse, one with the keyboard alone, and one
-ended by the close box on question 3.
+ended by the close box on question 3. Question 1 reached by Return shows the focus mark on its
+first control at once; reached by a click, it shows none until Tab.
 
 The first two go from the title form through the six questions to the result box and check, on the
 way, every window's title, that the program shows one window at a time, and that it exits with
@@ -8,11 +9,12 @@ given on the command line.
 """
 
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, Failure, arguments, main  # noqa: E402
+from desktop import Desktop, Failure, arguments, check_focus_mark, main  # noqa: E402
 
 TITLE = "Тест \"Острые ощущения\""
 RESULT_TITLE = "Конец теста"
@@ -36,6 +38,9 @@ FORMS = [
 ]
 
 
+# Form2's first control in the focus order (Option1), in pixels of its client area.
+FIRST_CONTROL = (96, 512, 153, 49)
+
 # The client area of each form, in twips.
 CLIENT = {"form1": (11685, 9255), "form2": (12270, 9660), "form3": (12285, 9390), "form4": (12915, 10305),
           "form5": (12990, 9360), "form6": (13215, 9465), "form7": (12885, 9360)}
@@ -53,15 +58,24 @@ def centre(box):
     return left + width // 2, top + height // 2
 
 
-def finish(desktop, shot):
-    """The result box is the one window; Return presses its OK, and the program ends with 0."""
+def finish(desktop, shot, score):
+    """The result box is the one window and reads the score; Return presses its OK, and the program
+    ends with 0."""
     box = desktop.wait_for_window(RESULT_TITLE)
     desktop.screenshot(box, shot)
-    desktop.activate(box)
+    check_score(desktop, box, score)
+    desktop.wait_for_keyboard(box)
     desktop.key("Return")
     status = desktop.wait_exit()
     if status != 0:
         raise Failure(f"the program exited with status {status} after OK, expected 0{desktop.exit_note()}")
+
+
+def check_score(desktop, box, score, row=""):
+    text = desktop.read(box)
+    # The score is the one number in the box.
+    if "Количество" not in text or re.findall(r"\d+", text) != [str(score)]:
+        raise Failure(f"{row}the result box reads {text!r}, expected the score {score}")
 
 
 def play_with_the_mouse(program, screenshots):
@@ -73,12 +87,19 @@ def play_with_the_mouse(program, screenshots):
         for name, title, command, options in FORMS:
             form = desktop.wait_for_window(title)
             check_size(name, form)
+            if name == "form2":
+                # Reached by a click: no focus mark, until the keyboard moves the focus.
+                by_click = desktop.focus_mark(form, FIRST_CONTROL)
+                desktop.wait_for_keyboard(form)
+                desktop.key("Tab", "shift+Tab")
+                by_click_then_tab = desktop.focus_mark(form, FIRST_CONTROL)
             for option in choices.get(name, []):
                 desktop.click(form, *centre(options[option - 1]))
             desktop.only_window()
             desktop.screenshot(form, f"wordquiz_{name}")
             desktop.click(form, *centre(command))
-        finish(desktop, "wordquiz_result")
+        finish(desktop, "wordquiz_result", 5)
+    return by_click, by_click_then_tab
 
 
 def play_with_the_keyboard(program, screenshots):
@@ -96,15 +117,19 @@ def play_with_the_keyboard(program, screenshots):
     }
     with Desktop(screenshots) as desktop:
         desktop.start(program)
+        desktop.park_pointer()
         for name, title, _, _ in FORMS:
             form = desktop.wait_for_window(title)
-            desktop.activate(form)
+            desktop.wait_for_keyboard(form)
+            if name == "form2":
+                by_key = desktop.focus_mark(form, FIRST_CONTROL)
             desktop.key(*keys[name][:-1])
             desktop.only_window()
             if name == "form7":
                 desktop.screenshot(form, "wordquiz_form7_keyboard")
             desktop.key(keys[name][-1])
-        finish(desktop, "wordquiz_result_keyboard")
+        finish(desktop, "wordquiz_result_keyboard", 4)
+    return by_key
 
 
 def close_on_question_3(program, screenshots):
@@ -124,8 +149,9 @@ def close_on_question_3(program, screenshots):
 
 def scenario():
     program, screenshots = arguments()
-    play_with_the_mouse(program, screenshots)
-    play_with_the_keyboard(program, screenshots)
+    by_click, by_click_then_tab = play_with_the_mouse(program, screenshots)
+    by_key = play_with_the_keyboard(program, screenshots)
+    check_focus_mark("Вопрос 1", by_key, by_click, by_click_then_tab)
     close_on_question_3(program, screenshots)
 
 
