@@ -26,10 +26,26 @@ private Q_SLOTS:
         QVERIFY(title.Visible());
     }
 
+    void nextHidesTheTitleThenOpensTheQuestionnaireWithNothingChosen_data()
+    {
+        QTest::addColumn<QList<int>>("before"); // tallies given to the instance before it loads
+        QTest::newRow("a new instance") << QList<int>{};
+        QTest::newRow("an instance with other tallies") << QList<int>{3, -7, 32767};
+    }
     void nextHidesTheTitleThenOpensTheQuestionnaireWithNothingChosen()
     {
+        QFETCH(QList<int>, before);
         forms::Program program(u"tallyquiz"_s);
         program.start<Form1>();
+        if (!before.isEmpty()) {
+            // Only Load can set them to 0 here: the instance exists, with tallies of its own.
+            Form2 &early = forms::instance<Form2>();
+            QVERIFY(!early.isLoaded());
+            early.SquareCount = std::int16_t(before[0]);
+            early.CircleCount = std::int16_t(before[1]);
+            early.TriangleCount = std::int16_t(before[2]);
+            QCOMPARE(tallies(early), before);
+        }
         WindowLog log;
         clickOn(controlOf(forms::instance<Form1>(), u"Command1"_s));
         QCOMPARE(log.entries, (QStringList{u"Form1 hidden"_s, u"Form2 shown"_s}));
