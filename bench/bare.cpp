@@ -1,10 +1,8 @@
-// The baseline: a bare Qt program with plain, empty windows of a given client size.
-//   bench-bare startup|transitions|memory WIDTH HEIGHT [text]
-// With "text" the first window also shows one line in the default font, which tells apart what
-// any window with text costs (fontconfig's first load, above all) from what the run time costs.
+// A bare Qt program with plain, empty windows of a given client size: the baseline for form
+// changes, and for start-up a context figure beside the hand-written title forms.
+//   bench-bare startup|startmemory|transitions|memory WIDTH HEIGHT
 #include "harness.h"
 
-#include <QLabel>
 #include <QWidget>
 
 #include <memory>
@@ -20,8 +18,6 @@ int main(int argc, char *argv[])
         first = std::make_unique<QWidget>();
         first->setObjectName(QStringLiteral("Bare"));
         first->resize(size);
-        if (argc > 4 && QString::fromLocal8Bit(argv[4]) == u"text")
-            (new QLabel(QStringLiteral("Тест"), first.get()))->move(10, 10);
         first->show();
     };
     run.steps = [&](int) {

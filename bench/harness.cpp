@@ -80,8 +80,11 @@ int measure(const Run &run)
     run.start();
     if (!paints.waitFor(run.startupForm))
         return fail(QStringLiteral("the startup form was never painted"));
-    if (mode == u"startup") {
-        out << "startup " << paints.at[run.startupForm] / 1e6 << "\n";
+    if (mode == u"startup" || mode == u"startmemory") {
+        if (mode == u"startup")
+            out << "startup " << paints.at[run.startupForm] / 1e6 << "\n";
+        else
+            out << "memory " << peakKiB() << "\n";
         qApp->removeEventFilter(&paints);
         return 0;
     }

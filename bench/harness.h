@@ -4,11 +4,13 @@
 // "label value" line per figure it measures:
 //
 //   bench-X startup      shows the startup form and exits at its first paint
+//   bench-X startmemory  the same; the peak resident memory in KiB once that paint is done
 //   bench-X transitions  presses through a whole run; milliseconds from each press to the first
 //                        paint of what it opens
 //   bench-X memory       a whole run, every form loaded; the peak resident memory in KiB
 //
-// bench-bare does the same with plain windows of the given client size.
+// bench-bare does the same with plain windows of the given client size, bench-handwritten the
+// start-up modes with each program's title form written by hand.
 
 #include <QString>
 
