@@ -43,6 +43,17 @@ def arguments():
     return sys.argv[1], sys.argv[2]
 
 
+def wait_until(condition, what, timeout):
+    """Polls condition() until it gives a true value, which it returns; fails saying what it waited for."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failure(f"{what} (waited {timeout:.0f} s)")
+
+
 def check_focus_mark(what, by_key, by_click, by_click_then_tab):
     """A form reached by a key shows the focus mark on its first control from the start; reached by
     a click it shows none, until Tab and Shift+Tab bring the focus back with the mark."""
@@ -122,13 +133,7 @@ class Desktop:
         return self.program
 
     def wait_until(self, condition, what, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.05)
-        raise Failure(f"{what} (waited {timeout:.0f} s)")
+        return wait_until(condition, what, timeout)
 
     def windows(self):
         """The program's mapped top-level windows."""

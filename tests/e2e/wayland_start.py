@@ -24,7 +24,7 @@ from dataclasses import dataclass, field
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Failure, main  # noqa: E402
+from desktop import Failure, main, wait_until  # noqa: E402
 
 # Form1 of each program: its caption and its client area in twips (15 to a pixel).
 FORM1 = {
@@ -155,13 +155,7 @@ class Compositor:
 
     @staticmethod
     def wait_until(condition, what, timeout=20.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.05)
-        raise Failure(f"{what} (waited {timeout:.0f} s)")
+        return wait_until(condition, what, timeout)
 
     def start(self, program):
         """The program as a Wayland-only desktop starts it, its protocol log written to a file."""
