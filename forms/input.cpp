@@ -57,6 +57,8 @@ bool InputFilter::isStray(QWindow *window, const QMouseEvent &event)
     if (event.type() == QEvent::MouseButtonDblClick)
         return dropped_ & event.button();
 
+    // A new press of the button means that any earlier one of it has ended, wherever its release went.
+    dropped_ &= ~event.button();
     const QStyleHints *hints = QGuiApplication::styleHints();
     const QPointF at = event.globalPosition();
     const bool inSeries = anyPress_ &&

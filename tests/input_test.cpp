@@ -201,6 +201,21 @@ private Q_SLOTS:
         }
     }
 
+    void aDroppedPressWhoseReleaseNeverCameLosesNoLaterClick()
+    {
+        forms::Program program(u"test"_s);
+        program.start<Hop1>();
+        const int time = QTest::lastMouseTimestamp + 10000;
+        pointerEvent(shownWindow(program), onTheButton, QEvent::MouseButtonPress, time);
+        pointerEvent(shownWindow(program), onTheButton, QEvent::MouseButtonRelease, time + 40);
+        // The second press of the double click, dropped on Hop2; its release goes elsewhere.
+        pointerEvent(shownWindow(program), onTheButton, QEvent::MouseButtonPress, time + 120);
+        QTest::lastMouseTimestamp = time + 2000;
+        clickSeries(program, onTheButton, 1, 0, {});
+        QCOMPARE(shownWindow(program)->objectName(), u"Hop3"_s);
+        QCOMPARE(events, (QStringList{u"Hop1.Command1"_s, u"Hop2.Command1"_s}));
+    }
+
     void holdingAKeyDownMovesOnOneFormOnly_data()
     {
         QTest::addColumn<Qt::Key>("key");
