@@ -45,8 +45,7 @@ def settled_on(desktop, title, row, after):
 
 def looks_as_reached_by_one_click(desktop, form, name, row, reference):
     """The form as shown after the series, the pointer parked off it, against the single-click run."""
-    desktop.park_pointer()
-    pixels = desktop.pixels(form)
+    pixels = desktop.unhovered_pixels(form)
     if name not in reference:
         reference[name] = pixels
         desktop.screenshot(form, f"{name}_after_one_click")

@@ -241,11 +241,9 @@ class Desktop:
             raise Failure(f"could not read the pixels of {window.title!r}: {result.stderr.decode().strip()}")
         return result.stdout
 
-    def focus_mark(self, window, box):
-        """The pixels of a control's box (client pixels: left, top, width, height), the pointer
-        parked off the window so that no hover shows."""
+    def unhovered_pixels(self, window, box=None):
+        """pixels(), once the pointer is parked off the window so that no hover shows."""
         self.park_pointer()
-        time.sleep(0.2)
         return self.pixels(window, box)
 
     def read(self, window):
@@ -254,7 +252,8 @@ class Desktop:
         path = os.path.join(self.screenshots, f"read_{window.id}.png")
         width, height = window.width, window.height
         raw = self.pixels(window)
-        # Four times as large, in grey: what tesseract reads screen text best from.
+        # Four times as large, in grey: what tesseract reads screen text best from (import itself
+        # cannot scale).
         subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "rgb:-", "-scale", "400%",
                         "-colorspace", "Gray", path], input=raw, check=True)
         result = subprocess.run(["tesseract", path, "-", "-l", "rus", "--psm", "6"], capture_output=True, text=True)

@@ -33,6 +33,7 @@ FORM1 = {
 }
 
 SOCKET = "wayland-selftest"
+WAIT = 20.0  # seconds for weston and for a first window, on a loaded machine too
 
 # One line of the client log: a request, "[1234.567]  -> xdg_toplevel@14.set_title("…")", or an
 # event from the compositor, the same without the arrow.
@@ -124,8 +125,8 @@ class Compositor:
             start_new_session=True)
         socket = os.path.join(self.runtime, SOCKET)
         try:
-            self.wait_until(lambda: os.path.exists(socket) or self.weston.poll() is not None,
-                            "weston made no socket")
+            wait_until(lambda: os.path.exists(socket) or self.weston.poll() is not None, "weston made no socket",
+                       WAIT)
             if self.weston.poll() is not None:
                 raise Failure(f"weston exited with status {self.weston.returncode}: {self.weston_log()}")
         except BaseException:
@@ -153,10 +154,6 @@ class Compositor:
         except OSError:
             return "(no log)"
 
-    @staticmethod
-    def wait_until(condition, what, timeout=20.0):
-        return wait_until(condition, what, timeout)
-
     def start(self, program):
         """The program as a Wayland-only desktop starts it, its protocol log written to a file."""
         self.name = os.path.basename(program)
@@ -179,7 +176,7 @@ class Compositor:
             return window if window.shown else None
 
         try:
-            return self.wait_until(shown, f"weston put no titled toplevel of {name}'s with a buffer on its output")
+            return wait_until(shown, f"weston put no titled toplevel of {name}'s with a buffer on its output", WAIT)
         except Failure as failure:
             if self.program.poll() is not None:
                 raise

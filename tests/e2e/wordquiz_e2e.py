@@ -89,10 +89,10 @@ def play_with_the_mouse(program, screenshots):
             check_size(name, form)
             if name == "form2":
                 # Reached by a click: no focus mark, until the keyboard moves the focus.
-                by_click = desktop.focus_mark(form, FIRST_CONTROL)
+                by_click = desktop.unhovered_pixels(form, FIRST_CONTROL)
                 desktop.wait_for_keyboard(form)
                 desktop.key("Tab", "shift+Tab")
-                by_click_then_tab = desktop.focus_mark(form, FIRST_CONTROL)
+                by_click_then_tab = desktop.unhovered_pixels(form, FIRST_CONTROL)
             for option in choices.get(name, []):
                 desktop.click(form, *centre(options[option - 1]))
             desktop.only_window()
@@ -117,12 +117,11 @@ def play_with_the_keyboard(program, screenshots):
     }
     with Desktop(screenshots) as desktop:
         desktop.start(program)
-        desktop.park_pointer()
         for name, title, _, _ in FORMS:
             form = desktop.wait_for_window(title)
             desktop.wait_for_keyboard(form)
             if name == "form2":
-                by_key = desktop.focus_mark(form, FIRST_CONTROL)
+                by_key = desktop.unhovered_pixels(form, FIRST_CONTROL)
             desktop.key(*keys[name][:-1])
             desktop.only_window()
             if name == "form7":
