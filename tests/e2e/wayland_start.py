@@ -35,9 +35,11 @@ FORM1 = {
 SOCKET = "wayland-selftest"
 WAIT = 20.0  # seconds for weston and for a first window, on a loaded machine too
 
-# One line of the client log: a request, "[1234.567]  -> xdg_toplevel@14.set_title("…")", or an
-# event from the compositor, the same without the arrow.
-MESSAGE = re.compile(r"^\[[\d.]+\].*?(-> )?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+# One line of the client log: a request, "[1234567.890]  -> xdg_toplevel@14.set_title("…")", or an
+# event from the compositor, the same without the arrow. The time, in milliseconds, is padded to
+# seven digits with blanks, which a small one (the clock wraps every 71 minutes) starts with.
+STAMP = r"^\[ *\d+\.\d+\]"
+MESSAGE = re.compile(STAMP + r".*?(-> )?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
 
 
 def printed_string(argument):
@@ -209,7 +211,7 @@ class Compositor:
 
 def own_lines(log):
     """What the program itself printed, without the protocol log, for a failure message."""
-    lines = [line for line in log.splitlines() if not re.match(r"\[\d+\.\d+\]", line)]
+    lines = [line for line in log.splitlines() if not re.match(STAMP, line)]
     return "\n".join(lines[-30:]) or "(nothing)"
 
 
